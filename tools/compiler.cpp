@@ -1,0 +1,136 @@
+// Files refer to one another, so each is read when it is first asked for, and then kept.
+#include "tools/compiler.h"
+
+#include <optional>
+
+namespace pq::tools {
+namespace {
+
+/// The one directory that is no section: base content that belongs to none of them.
+constexpr std::string_view unwritten_directory = "unwritten";
+
+std::string directory_of(const std::string& file)
+{
+    return file.substr(0, file.find('/'));
+}
+
+std::optional<WrittenSection> section_of(const std::string& directory)
+{
+    for (const WrittenSection& section : written_sections) {
+        if (directory == "section" + std::to_string(section.number))
+            return section;
+    }
+    return std::nullopt;
+}
+
+/// An image's name becomes a name in C++.
+bool is_image_name(const std::string& name)
+{
+    return name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos && !name.empty() &&
+           name.front() >= 'a' && !is_keyword(name);
+}
+
+class Compiler {
+public:
+    explicit Compiler(const Sources& sources) : sources_(sources) {}
+
+    Tuning run()
+    {
+        Tuning tuning{std::vector<unsigned char>(block_size), {}, {}};
+        std::vector<bool> in_base(block_size);
+        for (const auto& [file, text] : sources_.texts) {
+            const Line top = top_of(file);
+            const std::string directory = directory_of(file);
+            const std::string name = file.substr(std::min(directory.size() + 1, file.size()));
+            const std::optional<WrittenSection> section = section_of(directory);
+
+            if (!section && directory != unwritten_directory)
+                top.fail(quote(directory) + " is not a written section");
+            else if (name == "layout")
+                layout(directory, top);
+            else if (name == "base")
+                add_to_base(file, tuning.base_image, in_base);
+            else if (!section)
+                top.fail("only a section can have images");
+            else if (!is_image_name(name))
+                top.fail("an image is named in lower-case letters, digits and \"_\", and not by a keyword");
+            else
+                tuning.images[section->number][name] = tuning.pool.add(section->number, sheet(file, top));
+        }
+        return tuning;
+    }
+
+private:
+    std::string path_of(const std::string& file) const { return sources_.root + file + std::string(tuning_extension); }
+
+    /// Where a fault of a file as a whole is reported.
+    Line top_of(const std::string& file) const { return {path_of(file), 1, ""}; }
+
+    /// Has `read` make something of the lines of `file`, only once. An empty entry is a file that is being read.
+    template <typename T, typename Reader>
+    const T& once(std::map<std::string, std::optional<T>>& known, const std::string& file, const Line& asker,
+                  Reader read)
+    {
+        const auto source = sources_.texts.find(file);
+        if (source == sources_.texts.end())
+            asker.fail("unknown file " + quote(file));
+        const auto [entry, is_new] = known.try_emplace(file);
+        if (is_new)
+            entry->second = read(lines_of(path_of(file), source->second));
+        else if (!entry->second)
+            asker.fail(quote(file) + " depends on itself");
+        return *entry->second;
+    }
+
+    const Layout& layout(const std::string& directory, const Line& asker)
+    {
+        return once(layouts_, directory + "/layout", asker, [&](std::vector<Line> lines) {
+            return parse_layout(
+                std::move(lines), section_of(directory).value_or(WrittenSection{}).span,
+                [this](const std::string& other, const Line& line) -> const Layout& { return layout(other, line); });
+        });
+    }
+
+    const Sheet& sheet(const std::string& file, const Line& asker)
+    {
+        return once(sheets_, file, asker, [&](std::vector<Line> lines) {
+            const std::string directory = directory_of(file);
+            const std::string base = directory + "/base";
+            Sheet result =
+                file == base ? Sheet::for_base(layout(directory, asker)) : Sheet::for_image(sheet(base, asker));
+            const Sheet::Finder find_sheet = [&](const std::string& other, const Line& line) -> const Sheet& {
+                return sheet(other.find('/') == std::string::npos ? directory + '/' + other : other, line);
+            };
+            for (Line& line : lines)
+                result.apply(line, find_sheet);
+            return result;
+        });
+    }
+
+    void add_to_base(const std::string& file, std::vector<unsigned char>& base_image, std::vector<bool>& in_base)
+    {
+        const Sheet& base = sheet(file, top_of(file));
+        for (std::size_t offset = base.extent().begin; offset < base.extent().end; ++offset) {
+            if (base.line_at(offset) == 0)
+                continue;
+            if (in_base[offset])
+                throw TuningError(path_of(file), base.line_at(offset),
+                                  "offset " + std::to_string(offset) + " already has a value from another base file");
+            in_base[offset] = true;
+            base_image[offset] = *base.bytes_at(offset);
+        }
+    }
+
+    const Sources& sources_;
+    std::map<std::string, std::optional<Layout>> layouts_;
+    std::map<std::string, std::optional<Sheet>> sheets_;
+};
+
+}
+
+Tuning compile(const Sources& sources)
+{
+    return Compiler(sources).run();
+}
+
+}
