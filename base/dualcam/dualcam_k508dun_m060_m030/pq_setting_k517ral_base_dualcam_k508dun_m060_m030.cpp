@@ -1,0 +1,21 @@
+// The dual-camera module node "dualcam_k508dun_m060_m030".
+#include "base/scene_graph.h"
+
+namespace pq::quorvanel::qel::k517ral::dualcam_k508dun_m060_m030 {
+
+PQ_DECLARE_NODE(capture);
+PQ_DECLARE_NODE(preview);
+PQ_DECLARE_NODE(video);
+
+static const ChildRegistry children = registry({
+    {"capture", capture::update},
+    {"preview", preview::update},
+    {"video", video::update},
+});
+
+void update(chromatix_params* params, ScenePath& path, std::string& key, SectionFlags& flags)
+{
+    inner_update(params, path, key, flags, children, empty_diff);
+}
+
+}

@@ -1,0 +1,18 @@
+// The video format node "hdrvivid" of dualcam_k508dun_m060_m030.
+#include "base/scene_graph.h"
+
+namespace pq::quorvanel::qel::k517ral::dualcam_k508dun_m060_m030::video::hdrvivid {
+
+static const ChildRegistry children;
+
+void impl_diff(chromatix_params* params, SectionFlags& flags)
+{
+    decide(params, flags, tuning::section69::hdrvivid);
+}
+
+void update(chromatix_params* params, ScenePath& path, std::string& key, SectionFlags& flags)
+{
+    inner_update(params, path, key, flags, children, impl_diff);
+}
+
+}

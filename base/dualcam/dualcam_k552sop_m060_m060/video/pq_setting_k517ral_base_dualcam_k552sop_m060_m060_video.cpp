@@ -1,0 +1,19 @@
+// The stream node "video" of dualcam_k552sop_m060_m060.
+#include "base/scene_graph.h"
+
+namespace pq::quorvanel::qel::k517ral::dualcam_k552sop_m060_m060::video {
+
+static const ChildRegistry children;
+
+void impl_diff(chromatix_params* params, SectionFlags& flags)
+{
+    decide(params, flags, tuning::section69::video_m060);
+    decide(params, flags, tuning::section68::video);
+}
+
+void update(chromatix_params* params, ScenePath& path, std::string& key, SectionFlags& flags)
+{
+    inner_update(params, path, key, flags, children, impl_diff);
+}
+
+}

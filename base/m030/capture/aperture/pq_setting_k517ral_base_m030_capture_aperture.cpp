@@ -1,0 +1,13 @@
+// The camera mode "aperture" of m030 capture.
+#include "base/scene_graph.h"
+
+namespace pq::quorvanel::qel::k517ral::m030::capture::aperture {
+
+static const ChildRegistry children = scene_categories();
+
+void update(chromatix_params* params, ScenePath& path, std::string& key, SectionFlags& flags)
+{
+    inner_update(params, path, key, flags, children, empty_diff);
+}
+
+}

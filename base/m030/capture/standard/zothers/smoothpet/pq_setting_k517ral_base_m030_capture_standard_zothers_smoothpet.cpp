@@ -1,0 +1,20 @@
+// The scene "smoothpet" of m030 capture.
+#include "base/scene_graph.h"
+
+namespace pq::quorvanel::qel::k517ral::m030::capture::standard::zothers::smoothpet {
+
+static const ChildRegistry children = processing_leaves();
+
+void impl_diff(chromatix_params* params, SectionFlags& flags)
+{
+    decide(params, flags, tuning::section17::smooth_others);
+    decide(params, flags, tuning::section26::pet);
+    decide(params, flags, tuning::section27::smooth_pet);
+}
+
+void update(chromatix_params* params, ScenePath& path, std::string& key, SectionFlags& flags)
+{
+    inner_update(params, path, key, flags, children, impl_diff);
+}
+
+}

@@ -1,0 +1,22 @@
+// The scene "moon" of m030 preview.
+#include "base/scene_graph.h"
+
+namespace pq::quorvanel::qel::k517ral::m030::preview::standard::realityothers::moon {
+
+static const ChildRegistry children;
+
+void impl_diff(chromatix_params* params, SectionFlags& flags)
+{
+    decide(params, flags, tuning::section4::preview);
+    decide(params, flags, tuning::section28::moon);
+    decide(params, flags, tuning::section29::moon);
+    decide(params, flags, tuning::section51::moon);
+    decide(params, flags, tuning::section57::moon);
+}
+
+void update(chromatix_params* params, ScenePath& path, std::string& key, SectionFlags& flags)
+{
+    inner_update(params, path, key, flags, children, impl_diff);
+}
+
+}

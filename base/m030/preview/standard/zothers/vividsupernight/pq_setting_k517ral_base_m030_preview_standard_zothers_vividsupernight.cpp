@@ -1,0 +1,20 @@
+// The scene "vividsupernight" of m030 preview.
+#include "base/scene_graph.h"
+
+namespace pq::quorvanel::qel::k517ral::m030::preview::standard::zothers::vividsupernight {
+
+static const ChildRegistry children;
+
+void impl_diff(chromatix_params* params, SectionFlags& flags)
+{
+    decide(params, flags, tuning::section3::vivid);
+    decide(params, flags, tuning::section17::vivid_supernight);
+    decide(params, flags, tuning::section26::greenplant);
+}
+
+void update(chromatix_params* params, ScenePath& path, std::string& key, SectionFlags& flags)
+{
+    inner_update(params, path, key, flags, children, impl_diff);
+}
+
+}

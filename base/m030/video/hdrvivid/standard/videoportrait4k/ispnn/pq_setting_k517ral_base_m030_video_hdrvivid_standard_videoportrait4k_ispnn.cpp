@@ -1,0 +1,13 @@
+// The processing leaf "ispnn" of m030 hdrvivid, below "videoportrait4k".
+#include "base/scene_graph.h"
+
+namespace pq::quorvanel::qel::k517ral::m030::video::hdrvivid::standard::videoportrait4k::ispnn {
+
+static const ChildRegistry children;
+
+void update(chromatix_params* params, ScenePath& path, std::string& key, SectionFlags& flags)
+{
+    inner_update(params, path, key, flags, children, empty_diff);
+}
+
+}

@@ -1,0 +1,21 @@
+// The scene "vividothers" of m060 capture.
+#include "base/scene_graph.h"
+
+namespace pq::quorvanel::qel::k517ral::m060::capture::standard::realityothers::vividothers {
+
+static const ChildRegistry children = processing_leaves();
+
+void impl_diff(chromatix_params* params, SectionFlags& flags)
+{
+    decide(params, flags, tuning::section17::vivid_others);
+    decide(params, flags, tuning::section26::others);
+    decide(params, flags, tuning::section27::vivid_others);
+    decide(params, flags, tuning::section28::others);
+}
+
+void update(chromatix_params* params, ScenePath& path, std::string& key, SectionFlags& flags)
+{
+    inner_update(params, path, key, flags, children, impl_diff);
+}
+
+}

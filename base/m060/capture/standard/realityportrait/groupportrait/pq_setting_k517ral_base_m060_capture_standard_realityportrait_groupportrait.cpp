@@ -1,0 +1,13 @@
+// The scene "groupportrait" of m060 capture.
+#include "base/scene_graph.h"
+
+namespace pq::quorvanel::qel::k517ral::m060::capture::standard::realityportrait::groupportrait {
+
+static const ChildRegistry children = processing_leaves();
+
+void update(chromatix_params* params, ScenePath& path, std::string& key, SectionFlags& flags)
+{
+    inner_update(params, path, key, flags, children, empty_diff);
+}
+
+}

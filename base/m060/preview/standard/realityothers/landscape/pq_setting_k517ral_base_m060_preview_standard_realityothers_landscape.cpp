@@ -1,0 +1,17 @@
+// The scene "landscape" of m060 preview.
+#include "base/scene_graph.h"
+
+namespace pq::quorvanel::qel::k517ral::m060::preview::standard::realityothers::landscape {
+
+PQ_DECLARE_NODE(yuv);
+
+static const ChildRegistry children = registry({
+    {"yuv", yuv::update},
+});
+
+void update(chromatix_params* params, ScenePath& path, std::string& key, SectionFlags& flags)
+{
+    inner_update(params, path, key, flags, children, empty_diff);
+}
+
+}

@@ -1,0 +1,18 @@
+// The scene "portrait" of m060 standardvideo.
+#include "base/scene_graph.h"
+
+namespace pq::quorvanel::qel::k517ral::m060::video::standardvideo::standard::portrait {
+
+static const ChildRegistry children;
+
+void impl_diff(chromatix_params* params, SectionFlags& flags)
+{
+    decide(params, flags, tuning::section26::video_portrait);
+}
+
+void update(chromatix_params* params, ScenePath& path, std::string& key, SectionFlags& flags)
+{
+    inner_update(params, path, key, flags, children, impl_diff);
+}
+
+}
