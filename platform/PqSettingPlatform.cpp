@@ -26,6 +26,12 @@ bool is_too_long(const char* name)
     return strnlen(name, longest_name + 1) > longest_name;
 }
 
+int fail(pq::log::Message reason, const char* function)
+{
+    pq::log::write(reason, function);
+    return failed;
+}
+
 /// The part of a module name after its last "_", or the empty string if it has no "_".
 std::string fallback_of(const std::string& module_name)
 {
@@ -40,18 +46,14 @@ std::map<std::string, pq::AlgoBlockCopier> g_mapGetAlgoPQSetting = {{"awbAlgo", 
 
 int checkParam(const char* uc, const char* pqsetting, const char* moduleName, int size) noexcept
 {
-    const auto refuse = [function = __func__](pq::log::Message reason) {
-        pq::log::write(reason, function);
-        return failed;
-    };
     if (uc == nullptr || pqsetting == nullptr || moduleName == nullptr)
-        return refuse(pq::log::invalid_param);
+        return fail(pq::log::invalid_param, __func__);
     if (is_too_long(uc))
-        return refuse(pq::log::uc_too_long);
+        return fail(pq::log::uc_too_long, __func__);
     if (is_too_long(moduleName))
-        return refuse(pq::log::module_name_too_long);
+        return fail(pq::log::module_name_too_long, __func__);
     if (size < block_size)
-        return refuse(pq::log::size_error);
+        return fail(pq::log::size_error, __func__);
     return done;
 }
 
@@ -103,10 +105,8 @@ int getPqSettingString(const char* src, char* dst) noexcept
 {
     if (src == nullptr || dst == nullptr || std::strlen(src) >= pq::key_capacity)
         return failed;
-    if (strcpy_s(dst, pq::key_capacity, src) != 0) {
-        pq::log::write(pq::log::copy_error, __func__);
-        return failed;
-    }
+    if (strcpy_s(dst, pq::key_capacity, src) != 0)
+        return fail(pq::log::copy_error, __func__);
     return done;
 }
 
@@ -136,9 +136,7 @@ int getAlgoPqSetting(const char* uc, char* pqsetting, const char* moduleName, vo
     if (entry == g_mapGetAlgoPQSetting.end())
         return done;
     const pq::AlgoBlockCopier& copy = entry->second;
-    if (!copy) {
-        pq::log::write(pq::log::empty_copier, __func__);
-        return failed;
-    }
+    if (!copy)
+        return fail(pq::log::empty_copier, __func__);
     return copy(dst, dstSize, scratch.get()) == 0 ? done : failed;
 }

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# What the build relies on from the tuning compiler's files. Usage: compiler_program_test.sh PROGRAM
+source "$(dirname "$0")/support/shell.sh"
+compiler=$1
+cd "$scratch"
+mkdir -p in/section57
+echo '449_408 count i32' >in/section57/layout.tune
+echo 'count = 19' >in/section57/base.tune
+
+echo 'count = 15' >in/section57/hdr.tune
+"$compiler" in out
+"$compiler" "$scratch/in" again
+diff -r out again
+
+echo 'count = fifteen' >in/section57/hdr.tune
+expect_failure 'in/section57/hdr.tune:1: expected a number' "$compiler" in out
+diff -r out again
+
+# A new number must not touch the header, which every node unit includes.
+touch -d @0 out/images.h
+echo 'count = 14' >in/section57/hdr.tune
+"$compiler" in out
+expect "time of the header" "$(stat -c %Y out/images.h)" 0
+! cmp -s out/images.cpp again/images.cpp
