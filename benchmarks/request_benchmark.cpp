@@ -10,6 +10,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <iostream>
+#include <optional>
 
 int HiLogPrintDictNew(int /*type*/, int /*level*/, unsigned int /*domain*/, const char* /*tag*/,
                       std::uint32_t /*build_id*/, std::uint32_t /*format_offset*/, const char* /*format*/, ...)
@@ -29,7 +30,10 @@ void require(bool holds, const char* what)
 
 class Library {
 public:
-    Library() { require(handle_ != nullptr, "load " PQ_LIBRARY); }
+    explicit Library(const char* name = PQ_LIBRARY) : handle_(dlopen(name, RTLD_NOW))
+    {
+        require(handle_ != nullptr, "load a library");
+    }
     ~Library() { dlclose(handle_); }
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
@@ -41,7 +45,7 @@ public:
     }
 
 private:
-    void* handle_ = dlopen(PQ_LIBRARY, RTLD_NOW);
+    void* handle_;
 };
 
 /// The seconds that one run of `work` takes, once an untimed run has warmed the caches for it.
@@ -99,9 +103,20 @@ void algorithm_block(benchmark::State& state, const char* module, const char* us
     });
 }
 
-void load_and_unload(benchmark::State& state)
+/// Every round also maps and unmaps the two platform libraries, unless something else keeps them loaded.
+void load_and_unload_all_three(benchmark::State& state)
 {
     measure(state, [](void* /*block*/) { const Library library; });
+}
+
+/// As in a process that uses the platform's libraries itself.
+void load_and_unload(benchmark::State& state)
+{
+    std::optional<Library> finds_them(std::in_place);
+    const Library log("libhilog.so");
+    const Library copies("libsec_shared.z.so");
+    finds_them.reset();
+    load_and_unload_all_three(state);
 }
 
 void timed_by_turns(benchmark::internal::Benchmark* benchmark)
@@ -115,6 +130,7 @@ BENCHMARK_CAPTURE(request, dual_video, "dualcam_k552sop_m060_m060", "video_stand
     ->Apply(timed_by_turns);
 BENCHMARK_CAPTURE(algorithm_block, awb, "m060", "capture_standard_zportrait_smoothportrait_yuv")->Apply(timed_by_turns);
 BENCHMARK(load_and_unload)->Apply(timed_by_turns);
+BENCHMARK(load_and_unload_all_three)->Apply(timed_by_turns);
 
 }
 

@@ -36,8 +36,8 @@ public:
 
     Tuning run()
     {
-        Tuning tuning{std::vector<unsigned char>(block_size), {}, {}};
-        std::vector<bool> in_base(block_size);
+        Tuning tuning;
+        std::vector<std::string> base_files;
         for (const auto& [file, text] : sources_.texts) {
             const Line top = top_of(file);
             const std::string directory = directory_of(file);
@@ -49,7 +49,7 @@ public:
             else if (name == "layout")
                 layout(directory, top);
             else if (name == "base")
-                add_to_base(file, tuning.base_image, in_base);
+                base_files.push_back(file);
             else if (!section)
                 top.fail("only a section can have images");
             else if (!is_image_name(name))
@@ -57,6 +57,7 @@ public:
             else
                 tuning.images[section->number][name] = tuning.pool.add(section->number, sheet(file, top));
         }
+        tuning.base_image = assemble(base_files);
         return tuning;
     }
 
@@ -107,18 +108,24 @@ private:
         });
     }
 
-    void add_to_base(const std::string& file, std::vector<unsigned char>& base_image, std::vector<bool>& in_base)
+    std::vector<unsigned char> assemble(const std::vector<std::string>& base_files)
     {
-        const Sheet& base = sheet(file, top_of(file));
-        for (std::size_t offset = base.extent().begin; offset < base.extent().end; ++offset) {
-            if (base.line_at(offset) == 0)
-                continue;
-            if (in_base[offset])
-                throw TuningError(path_of(file), base.line_at(offset),
-                                  "offset " + std::to_string(offset) + " already has a value from another base file");
-            in_base[offset] = true;
-            base_image[offset] = *base.bytes_at(offset);
+        std::vector<unsigned char> base_image(block_size);
+        std::vector<bool> taken(block_size);
+        for (const std::string& file : base_files) {
+            const Sheet& base = sheet(file, top_of(file));
+            for (std::size_t offset = base.extent().begin; offset < base.extent().end; ++offset) {
+                if (base.line_at(offset) == 0)
+                    continue;
+                if (taken[offset])
+                    throw TuningError(path_of(file), base.line_at(offset),
+                                      "offset " + std::to_string(offset) +
+                                          " already has a value from another base file");
+                taken[offset] = true;
+                base_image[offset] = *base.bytes_at(offset);
+            }
         }
+        return base_image;
     }
 
     const Sources& sources_;

@@ -3,7 +3,8 @@
 
 pq::ChildRegistry pq::registry(std::initializer_list<Child> children, ChildRegistry shared)
 {
+    // The hint saves a search for every name of a list that is in alphabetical order.
     for (const auto& [name, update] : children)
-        shared.emplace(name, update);
+        shared.emplace_hint(shared.end(), name, update);
     return shared;
 }
