@@ -3,7 +3,7 @@
 set(PQ_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 
 if(CMAKE_CROSSCOMPILING)
-    # The compiler runs during the build, so nothing that describes the target may reach it, not even from the environment.
+    # The compiler runs during the build, so no setting for the target may reach it, even from the environment.
     find_program(PQ_BUILD_MACHINE_CXX NAMES c++ g++ clang++ NO_CMAKE_FIND_ROOT_PATH REQUIRED
                  DOC "The C++ compiler for programs that run during the build")
     set(tuning_compiler ${PROJECT_BINARY_DIR}/build_machine/tuning_compiler)

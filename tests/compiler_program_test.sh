@@ -21,4 +21,4 @@ touch -d @0 out/images.h
 echo 'count = 14' >in/section57/hdr.tune
 "$compiler" in out
 expect "time of the header" "$(stat -c %Y out/images.h)" 0
-! cmp -s out/images.cpp again/images.cpp
+expect "the definitions" "$(cmp -s out/images.cpp again/images.cpp || echo changed)" changed

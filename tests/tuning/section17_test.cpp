@@ -166,7 +166,7 @@ TEST(Section17, SomeGridsRepeatEveryQuarterOfATable)
         const u16 wide = values_at<std::uint16_t>(block, grid(grid_index), entries);
         for (std::size_t quarter = 0; quarter < 4; ++quarter) {
             const u8 narrow = values_at<std::uint8_t>(block, table(table_index) + quarter * entries, entries);
-            EXPECT_TRUE(std::ranges::equal(wide, narrow)) << request << ", grid " << grid_index;
+            EXPECT_TRUE(std::equal(wide.begin(), wide.end(), narrow.begin())) << request << ", grid " << grid_index;
         }
     }
 }
