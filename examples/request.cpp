@@ -39,7 +39,8 @@ int main(int argc, char** argv)
     dlclose(library);
     if (result != 0)
         return fail("the library refused the request");
-    std::cout << key << '\n';
+    if (!(std::cout << key << '\n' << std::flush))
+        return fail("cannot print the key");
 
     if (block_file != nullptr) {
         std::ofstream file(block_file, std::ios::binary);

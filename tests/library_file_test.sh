@@ -16,6 +16,9 @@ needed=$("$readelf" --dynamic "$library" | sed -n 's/.*NEEDED.*\[\(.*\)\]/\1/p')
 toolchain='^(ld-linux.*|lib(c|m|stdc\+\+|c\+\+|c\+\+abi|gcc_s|unwind|asan|ubsan|tsan))\.so'
 expect "dependencies" "$(grep -vE "$toolchain" <<<"$needed" | sort | xargs)" "libhilog.so libsec_shared.z.so"
 
+search_path=$("$readelf" --dynamic "$library" | sed -n 's/.*R\(UN\)\?PATH.*\[\(.*\)\]/\2/p')
+expect "directories searched beside its own" "${search_path#\$ORIGIN}" ""
+
 sections=$("$readelf" --wide --section-headers "$library" | sed 's/.*\] //')
 expect "size and flags of _hilog_" "$(awk '$1 == "_hilog_" { print $5, $7 }' <<<"$sections")" "0000ef A"
 

@@ -32,7 +32,7 @@ constexpr ByteRange tables_of(std::size_t curve_block)
 TEST(GridsAndCurveBlocks, HoldTheCalibratedValues)
 {
     expect_values({
-        {base, 0, i32{0, 0, 1, 1, 4000, 3000, 10, 1, 4095, -4096}},
+        {base, 0, i32{0, 0, 1, 1, 4000, 3000, 10, 1, 4095, -4096, 1024, 1023}},
         {base, 17'704, i32{64, 4095, -4096}},
         {m030_video, 20, i32{2256, 10}},
         {m060_video, 20, i32{2256, 10}},
