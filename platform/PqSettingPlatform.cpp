@@ -74,17 +74,19 @@ int getPqSetting(const char* uc, char* pqsetting, const char* moduleName, void* 
     if (checkParam(uc, pqsetting, moduleName, size) != done)
         return failed;
 
+    // Both strings are copied before the reset: nothing keeps a caller from passing them inside its own block.
     auto* const block = static_cast<chromatix_params*>(params);
-    pq::ScenePath path = {"pq", moduleName};
+    const std::string module_name = moduleName;
+    pq::ScenePath path = {"pq", module_name};
     CutSettingString(uc, path);
     pq::ScenePath kept_path = path;
 
     std::string key;
     pq::update_entry(block, path, key, flags, /*keep=*/false);
-    pq::log::write(pq::log::first_walk, __func__, moduleName, key.c_str());
+    pq::log::write(pq::log::first_walk, __func__, module_name.c_str(), key.c_str());
 
     // The flags carry over, so the fallback module decides only what the first walk left open.
-    if (const std::string fallback = fallback_of(moduleName); !fallback.empty()) {
+    if (const std::string fallback = fallback_of(module_name); !fallback.empty()) {
         key.clear();
         kept_path[1] = fallback;
         pq::update_entry(block, kept_path, key, flags, /*keep=*/true);

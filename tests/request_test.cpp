@@ -129,6 +129,39 @@ TEST(Request, ModuleFallsBackToTheNameAfterItsLastUnderscore)
     }
 }
 
+TEST(Request, StringsInsideTheBlockAreReadBeforeItIsReset)
+{
+    const std::string module = "dualcam_k552sop_m060_m060";
+    const std::string use_case = "video_hdrvivid_standard_portrait";
+    const std::size_t both = module.size() + 1 + use_case.size() + 1;
+
+    Answer expected;
+    Lines expected_lines;
+    {
+        const LogCapture log;
+        expected = answer_to({module.c_str(), use_case.c_str()});
+        expected_lines = log.lines();
+    }
+    ASSERT_EQ(expected.key, "_pq_m060_video_hdrvivid_standard_portrait");
+
+    // The module name first, then the use case, from the start, the middle and the very end of the block.
+    for (const std::size_t at : {std::size_t{0}, block_size / 2, block_size - both}) {
+        SCOPED_TRACE(at);
+        Block block(block_size, 0xA5);
+        char* const module_inside = reinterpret_cast<char*>(&block[at]);
+        char* const use_case_inside = module_inside + module.size() + 1;
+        std::memcpy(module_inside, module.c_str(), module.size() + 1);
+        std::memcpy(use_case_inside, use_case.c_str(), use_case.size() + 1);
+
+        char key[key_capacity] = "stale";
+        const LogCapture log;
+        EXPECT_EQ(getPqSetting(use_case_inside, key, module_inside, block.data(), full_size), 0);
+        EXPECT_EQ(key, expected.key);
+        EXPECT_EQ(log.lines(), expected_lines);
+        EXPECT_TRUE(same_bytes(block, expected.block));
+    }
+}
+
 TEST(Request, NullBlockSucceedsWithAnEmptyKey)
 {
     char key[key_capacity] = "stale";
