@@ -1,5 +1,6 @@
 // The walk from inside, where the path and the section flags can be seen.
 #include "params/chromatix_params.h"
+#include "walk/node.h"
 #include "walk/walk.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,18 @@ TEST_F(Walk, ClaimsSetFlagsAndClosedSectionsAreNeverWritten)
     walk({"pq", "m030", "capture", "standard", "zothers", "smoothsunset", "yuv"});
     EXPECT_TRUE(path.empty());
     EXPECT_TRUE(std::all_of(std::begin(block->bytes), std::end(block->bytes), [](auto byte) { return byte == 0; }));
+}
+
+// A second child under a name would never run, so a registry refuses to be built with one.
+TEST(Registry, ANameRegisteredTwiceStopsTheLoad)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Update* const child = [](chromatix_params*, ScenePath&, std::string&, SectionFlags&) {};
+    const std::string message = R"(tests/walk_test\.cpp: the child "smooth4k" is registered twice)";
+    EXPECT_DEATH(registry({{"smooth4k", child}, {"smooth4k", child}}), message) << "within one list";
+    EXPECT_DEATH(registry({{"smooth4k", child}}, registry({{"portrait", child}, {"smooth4k", child}})), message)
+        << "a node's own child under the name of a shared one";
+    EXPECT_EQ(registry({{"portrait", child}}, registry({{"smooth4k", child}})).size(), 2U);
 }
 
 // Catches a unit that its parent forgot to register, or registered under another name.

@@ -23,7 +23,11 @@ struct Child {
 
 /// Builds a registry from `children` and, for a node that also has shared ones, `shared`. It is out of line so that the
 /// map's code is compiled once and not in every unit.
-ChildRegistry registry(std::initializer_list<Child> children, ChildRegistry shared = {});
+///
+/// A name may stand only once in both lists together: otherwise it writes the name and `unit`, the source of the node
+/// that registers it, to the standard error and ends the process, when the library is loaded.
+ChildRegistry registry(std::initializer_list<Child> children, ChildRegistry shared = {},
+                       const char* unit = __builtin_FILE());
 
 namespace quorvanel::qel::k517ral {
 
