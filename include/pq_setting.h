@@ -15,6 +15,16 @@
 
 #define PQ_EXPORT __attribute__((visibility("default")))
 
+// The two registries are data, which a library would otherwise reach through the process's symbol table, and so
+// through the first library that exports their names. Inside the library they are protected: each library uses its
+// own, however it and its neighbours are loaded. The linker then refuses a program that would copy them into its own
+// image, which a position-dependent reference does; a program that reads them is built with -fPIC or uses dlsym.
+#ifdef PQ_BUILDING_LIBRARY
+#define PQ_EXPORT_DATA __attribute__((visibility("protected")))
+#else
+#define PQ_EXPORT_DATA PQ_EXPORT
+#endif
+
 /// The parameter block: getPqSettingSize() bytes of plain little-endian data, whose byte offsets are its format.
 struct chromatix_params;
 
@@ -76,8 +86,8 @@ PQ_EXPORT unsigned int getAlgoPqSize(const char* uc, const char* pqsetting, cons
                                      const std::string& algoName) noexcept;
 
 /// Algorithm name to block size, and to block copier. Filled at load; the library only reads them afterwards.
-PQ_EXPORT extern std::map<std::string, std::uint64_t> g_mapGetAlgoPQSize;
-PQ_EXPORT extern std::map<std::string, pq::AlgoBlockCopier> g_mapGetAlgoPQSetting;
+PQ_EXPORT_DATA extern std::map<std::string, std::uint64_t> g_mapGetAlgoPQSize;
+PQ_EXPORT_DATA extern std::map<std::string, pq::AlgoBlockCopier> g_mapGetAlgoPQSetting;
 }
 
 /// Returns 0 if getPqSetting() accepts these arguments. Otherwise logs the first reason and returns -1: a null pointer,
