@@ -32,6 +32,30 @@ int fail(pq::log::Message reason, const char* function)
     return failed;
 }
 
+/// Allocates as std::allocator does, but constructs without initialising: getPqSetting overwrites the whole of a
+/// scratch block with the base image before anything reads it, so filling it first would only cost time.
+template <typename T>
+struct UninitialisedAllocator {
+    using value_type = T;
+
+    UninitialisedAllocator() = default;
+    template <typename U>
+    explicit UninitialisedAllocator(const UninitialisedAllocator<U>& /*other*/) noexcept
+    {
+    }
+
+    T* allocate(std::size_t count) { return std::allocator<T>().allocate(count); }
+    void deallocate(T* memory, std::size_t count) noexcept { std::allocator<T>().deallocate(memory, count); }
+
+    template <typename U>
+    void construct(U* place) noexcept
+    {
+        ::new (static_cast<void*>(place)) U;
+    }
+
+    bool operator==(const UninitialisedAllocator& /*other*/) const noexcept { return true; }
+};
+
 /// The part of a module name after its last "_", or the empty string if it has no "_".
 std::string fallback_of(const std::string& module_name)
 {
@@ -130,7 +154,8 @@ unsigned int getAlgoPqSize(const char* /*uc*/, const char* /*pqsetting*/, const 
 int getAlgoPqSetting(const char* uc, char* pqsetting, const char* moduleName, void* dst, unsigned int dstSize,
                      const std::string& algoName) noexcept
 {
-    const auto scratch = std::make_shared<chromatix_params>();
+    // One allocation, which holds the ownership count too.
+    const auto scratch = std::allocate_shared<chromatix_params>(UninitialisedAllocator<chromatix_params>());
     if (getPqSetting(uc, pqsetting, moduleName, scratch.get(), block_size) != done)
         return failed;
 
