@@ -82,7 +82,6 @@ TEST_F(Walk, ClaimsSetFlagsAndClosedSectionsAreNeverWritten)
 // A second child under a name would never run, so a registry refuses to be built with one.
 TEST(Registry, ANameRegisteredTwiceStopsTheLoad)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     Update* const child = [](chromatix_params*, ScenePath&, std::string&, SectionFlags&) {};
     const std::string message = R"(tests/walk_test\.cpp: the child "smooth4k" is registered twice)";
     EXPECT_DEATH(registry({{"smooth4k", child}, {"smooth4k", child}}), message) << "within one list";
