@@ -64,7 +64,6 @@ TEST(Loading, UnloadingReallyUnloadsAndFreesEverything)
     }
 }
 
-
 /// One tuning library, reached only through its handle.
 class Library {
 public:
