@@ -137,7 +137,7 @@ TEST(TuningPool, NeighboursAreMergedAndEqualRunsStoredOnce)
         {"section57/twin", "table 1..2 = 8"},
     });
     EXPECT_EQ(tuning.images.at(57).at("scattered").run_count, 1U);
-    EXPECT_EQ(tuning.pool.bytes().size(), 4 + 2 * 16 + 4 + 2 * 2000U);
+    EXPECT_EQ(tuning.pool.bytes().size(), 4 + 2 * 16 + 1 + 2 * 1999U); // up to the last changed byte
     const Bytes block = block_of(tuning, tuning.images.at(57).at("tables"));
     EXPECT_EQ(read<std::uint16_t>(block, 455'996, 4), (std::vector<std::uint16_t>{7, 7, 8, 8}));
 }

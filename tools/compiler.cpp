@@ -2,6 +2,7 @@
 #include "tools/compiler.h"
 
 #include <optional>
+#include <tuple>
 
 namespace pq::tools {
 namespace {
@@ -38,6 +39,8 @@ public:
     {
         Tuning tuning;
         std::vector<std::string> base_files;
+        // The pool stores what an image changes in the base image, so it takes the images in once that is whole.
+        std::vector<std::tuple<Section, std::string, const Sheet*>> images;
         for (const auto& [file, text] : sources_.texts) {
             const Line top = top_of(file);
             const std::string directory = directory_of(file);
@@ -55,9 +58,11 @@ public:
             else if (!is_image_name(name))
                 top.fail("an image is named in lower-case letters, digits and \"_\", and not by a keyword");
             else
-                tuning.images[section->number][name] = tuning.pool.add(section->number, sheet(file, top));
+                images.emplace_back(section->number, name, &sheet(file, top));
         }
         tuning.base_image = assemble(base_files);
+        for (const auto& [section, name, image] : images)
+            tuning.images[section][name] = tuning.pool.add(section, *image, tuning.base_image);
         return tuning;
     }
 

@@ -1,13 +1,11 @@
-// Neighbouring writes are merged, to save calls; large array elements are kept apart, so that equal ones are shared.
+// Only the bytes that an image changes are copied, since every request resets the block to the base image first.
+// Neighbouring changes are merged, to save calls; large array elements are kept apart, so that equal ones are shared.
 #include "tools/pool.h"
 
 #include <set>
 
 namespace pq::tools {
 namespace {
-
-/// Copying this many bytes of the base content over themselves costs less than one more bounded copy.
-constexpr std::size_t widest_bridged_gap = 128;
 
 /// Array elements of this size, such as tables and lattices, often recur in an image or between images.
 constexpr std::size_t smallest_shared_element = 1024;
@@ -22,13 +20,19 @@ std::set<std::size_t> shared_element_edges(const Layout& layout)
     return edges;
 }
 
-std::vector<ByteRange> ranges_to_copy(const Sheet& sheet)
+/// What the block holds once the image is applied: the base image, with the bytes that the sheet has written.
+unsigned char content_at(const Sheet& sheet, std::span<const unsigned char> base_image, std::size_t offset)
+{
+    return sheet.line_at(offset) == 0 ? base_image[offset] : *sheet.bytes_at(offset);
+}
+
+std::vector<ByteRange> ranges_to_copy(const Sheet& sheet, std::span<const unsigned char> base_image)
 {
     const std::set<std::size_t> edges = shared_element_edges(sheet.layout());
     std::vector<ByteRange> ranges;
     std::size_t next_edge = 0;
     for (std::size_t offset = sheet.extent().begin; offset < sheet.extent().end; ++offset) {
-        if (sheet.line_at(offset) == 0)
+        if (content_at(sheet, base_image, offset) == base_image[offset])
             continue;
         if (offset >= next_edge || offset - ranges.back().end > widest_bridged_gap) {
             ranges.push_back({offset, offset});
@@ -42,13 +46,15 @@ std::vector<ByteRange> ranges_to_copy(const Sheet& sheet)
 
 }
 
-Image Pool::add(Section section, const Sheet& sheet)
+Image Pool::add(Section section, const Sheet& sheet, std::span<const unsigned char> base_image)
 {
     Image image{section, static_cast<std::uint32_t>(runs_.size()), 0};
-    for (const ByteRange& range : ranges_to_copy(sheet)) {
-        const unsigned char* const content = sheet.bytes_at(range.begin);
+    for (const ByteRange& range : ranges_to_copy(sheet, base_image)) {
+        std::string content;
+        for (std::size_t offset = range.begin; offset < range.end; ++offset)
+            content += static_cast<char>(content_at(sheet, base_image, offset));
         const Run run{static_cast<std::uint32_t>(range.begin), static_cast<std::uint32_t>(range.size()),
-                      place_of({content, content + range.size()})};
+                      place_of(std::move(content))};
 
         Run* const last = image.run_count > 0 ? &runs_.back() : nullptr;
         if (last != nullptr && last->offset + last->size == run.offset && last->source + last->size == run.source) {

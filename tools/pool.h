@@ -5,15 +5,22 @@
 #include "tools/sheet.h"
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace pq::tools {
 
+/// A run goes on over at most this many bytes that equal the base image, to the next byte that differs: copying them
+/// over themselves costs less than one more bounded copy.
+inline constexpr std::size_t widest_bridged_gap = 128;
+
 class Pool {
 public:
-    /// Stores what `sheet` has written, and returns the image that writes it again.
-    Image add(Section section, const Sheet& sheet);
+    /// Stores what `sheet` changes in `base_image`, and returns the image that changes it again. The image's runs
+    /// start and end at bytes that differ from the base image, since a request applies an image only over the base
+    /// content; between them lie no more than widest_bridged_gap equal bytes in a row.
+    Image add(Section section, const Sheet& sheet, std::span<const unsigned char> base_image);
 
     const std::vector<unsigned char>& bytes() const { return bytes_; }
     const std::vector<Run>& runs() const { return runs_; }
