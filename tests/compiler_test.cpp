@@ -5,9 +5,12 @@
 
 #include <cstring>
 #include <locale>
+#include <string_view>
 
 namespace pq::tools {
 namespace {
+
+using namespace std::string_view_literals;
 
 using Files = std::map<std::string, std::string>;
 using Bytes = std::vector<unsigned char>;
@@ -144,7 +147,7 @@ TEST(TuningPool, NeighboursAreMergedAndEqualRunsStoredOnce)
 
 TEST(TuningFaults, InAStatement)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string_view, const char*> cases[] = {
         // Syntax
         {"count 15", "there is no count 15: the last is 0"},
         {"record level", R"(expected "=", "fill", "+=", "-=" or "from", found the end of the line)"},
@@ -154,6 +157,7 @@ TEST(TuningFaults, InAStatement)
         {"tiny = (1 2", "expected \")\", found the end of the line"},
         {"gain = 1..4 by 2", "steps of 2 from 1 do not meet 4"},
         {"record 0 from base record 1 = 2", R"(expected the end of the line, found "=")"},
+        {"count = 1\0 2"sv, R"(expected a number, found "\x00")"},
         // Values that do not fit
         {"tiny = 256", "256 does not fit u8"},
         {"odd = 32768", "32768 does not fit i16"},
@@ -181,7 +185,7 @@ TEST(TuningFaults, InAStatement)
         {"all from base", "offset 450010 already has a value, last written by line 1"},
     };
     for (const auto& [line, message] : cases) {
-        EXPECT_EQ(fault_in({{"section57/image", std::string("table 0 entry 5 = 1\n\n# comment\n") + line}}),
+        EXPECT_EQ(fault_in({{"section57/image", "table 0 entry 5 = 1\n\n# comment\n" + std::string(line)}}),
                   std::string("tuning/section57/image.tune:4: ") + message);
     }
 }

@@ -161,7 +161,18 @@ std::vector<Line> lines_of(const std::string& file, std::string_view text)
 
 std::string quote(std::string_view name)
 {
-    return '"' + std::string(name) + '"';
+    constexpr std::string_view hex_digits = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char c : name) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == '\\')
+            quoted += "\\\\";
+        else if (code < 0x20 || code == 0x7f)
+            quoted += {'\\', 'x', hex_digits[code >> 4], hex_digits[code & 15]};
+        else
+            quoted += c;
+    }
+    return quoted + '"';
 }
 
 std::string spell(double number)

@@ -54,7 +54,8 @@ private:
 /// The lines of `text` that hold more than blanks and a comment. They point into `text`.
 std::vector<Line> lines_of(const std::string& file, std::string_view text);
 
-/// For messages: a name in quotes, and a number as a tuning file would give it.
+/// For messages: a name in quotes, and a number as a tuning file would give it. A control character is quoted as an
+/// escape such as \x00, so that a message can neither be cut short by a NUL nor garble a terminal; a backslash as \\.
 std::string quote(std::string_view name);
 std::string spell(double number);
 
