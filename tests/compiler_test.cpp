@@ -158,6 +158,9 @@ TEST(TuningFaults, InAStatement)
         {"gain = 1..4 by 2", "steps of 2 from 1 do not meet 4"},
         {"record 0 from base record 1 = 2", R"(expected the end of the line, found "=")"},
         {"count = 1\0 2"sv, R"(expected a number, found "\x00")"},
+        // "_" separates digits, and stands alone for a value that is left as it is
+        {"tiny = _5", R"("_5" is not a number: "_" may stand only between two digits)"},
+        {"count = 1__000", R"("1__000" is not a number: "_" may stand only between two digits)"},
         // Values that do not fit
         {"tiny = 256", "256 does not fit u8"},
         {"odd = 32768", "32768 does not fit i16"},

@@ -82,7 +82,9 @@ std::string_view Line::peek_name() const
 
 bool Line::accept(std::string_view word)
 {
-    const bool found = is_letter(word.front()) ? peek_name() == word : rest_.starts_with(word);
+    const bool runs_on =
+        is_name_character(word.front()) && word.size() < rest_.size() && is_name_character(rest_[word.size()]);
+    const bool found = rest_.starts_with(word) && !runs_on;
     if (found)
         advance(word.size());
     return found;
@@ -113,8 +115,16 @@ double Line::real()
 {
     // Without the second test, "1-2" and "1_" would each pass for two values.
     const std::size_t length = number_length(rest_);
-    if (length == 0 || (length < rest_.size() && (is_name_character(rest_[length]) || rest_[length] == '-')))
+    if (length == 0 || (length < rest_.size() && (is_name_character(rest_[length]) || rest_[length] == '-'))) {
+        // A word that would be a number without its "_", such as "_5", "5_" or "1__000", is told why it is not one.
+        const std::string_view word = rest_.substr(0, rest_.find_first_not_of("0123456789_.e+-"));
+        std::string without_separators(word);
+        std::erase(without_separators, '_');
+        if (without_separators.size() < word.size() && !without_separators.empty() &&
+            number_length(without_separators) == without_separators.size())
+            fail(quote(word) + R"( is not a number: "_" may stand only between two digits)");
         fail_expecting("a number");
+    }
 
     std::string digits(rest_.substr(0, length));
     std::erase(digits, '_');

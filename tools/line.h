@@ -28,7 +28,8 @@ public:
     /// The name that comes next, without consuming it; empty if none does.
     std::string_view peek_name() const;
 
-    /// Consumes `word`, a whole name or a symbol, if it comes next.
+    /// Consumes `word`, a whole name or a symbol, if it comes next. A word of name characters, such as "_", must not
+    /// run on into more of them: "_5" is not "_" and then "5".
     bool accept(std::string_view word);
     void expect(std::string_view word);
     void expect_end() const;
