@@ -171,6 +171,10 @@ TEST(TuningFaults, InAStatement)
         // Shapes
         {"record word = 1 2 3", "3 values do not suit a place of 3 x 4 i32"},
         {"tiny = 1*2 3", "more than the 2 values that the place holds"},
+        {"count fill 1..5 in 3", R"("1..5 in 3" makes 3 values, more than the 1 that the place holds)"},
+        {"count = 1..3", R"("1..3" makes 3 values, more than the 1 that the place holds)"},
+        {"count = 7*2", R"("7*2" makes 2 values, more than the 1 that the place holds)"},
+        {"gain = 0..1 in 1", "the length of the ramp must be a whole number of at least 2, not 1"},
         {"record 0 = 1", "the place is a structure: name the field that takes the values"},
         {"record level from base gain", "cannot copy 3 f32 to 3 i32"},
         {"record from base record 0..1", "cannot copy 2 x 16 bytes to 3 x 16 bytes"},

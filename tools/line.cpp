@@ -146,6 +146,12 @@ std::size_t Line::whole(std::size_t least, std::size_t most, const std::string& 
     return static_cast<std::size_t>(value);
 }
 
+std::string_view Line::since(std::string_view earlier) const
+{
+    const std::string_view read = earlier.substr(0, earlier.size() - rest_.size());
+    return read.substr(0, read.find_last_not_of(blanks) + 1);
+}
+
 void Line::fail(const std::string& message) const
 {
     throw TuningError(file_, number_, message);

@@ -40,6 +40,12 @@ public:
     /// A whole number from `least` to `most`; `what` names it in the message.
     std::size_t whole(std::size_t least, std::size_t most, const std::string& what);
 
+    /// What is left of the line. Kept, it lets since() quote what a statement wrote.
+    std::string_view rest() const { return rest_; }
+
+    /// The words read since rest() was `earlier`, without the blanks after them.
+    std::string_view since(std::string_view earlier) const;
+
     [[noreturn]] void fail(const std::string& message) const;
     [[noreturn]] void fail_expecting(const std::string& what) const;
 
