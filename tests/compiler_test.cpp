@@ -187,14 +187,30 @@ TEST(TuningFaults, InAStatement)
         {"record from nowhere", R"(unknown file "section57/nowhere")"},
         {"record from image", R"("section57/image" depends on itself)"},
         // Two values for one place, by whatever name
-        {"table 0 entry 5 = 2", "offset 450010 already has a value, last written by line 1"},
-        {"table 0 += 1", "offset 450010 already has a value, last written by line 1"},
-        {"all from base", "offset 450010 already has a value, last written by line 1"},
+        {"table 0 entry 5 = 2", R"("table 0 entry 5" already has a value, given by line 1)"},
+        {"table 0 += 1", R"("table 0" overlaps "table 0 entry 5", which already has a value, given by line 1)"},
+        {"all from base", R"("all" overlaps "table 0 entry 5", which already has a value, given by line 1)"},
     };
     for (const auto& [line, message] : cases) {
         EXPECT_EQ(fault_in({{"section57/image", "table 0 entry 5 = 1\n\n# comment\n" + std::string(line)}}),
                   std::string("tuning/section57/image.tune:4: ") + message);
     }
+}
+
+TEST(TuningFaults, ASecondValueNamesTheLineThatGaveTheFirst)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"count = 1\ncount fill 2", R"(2: "count" already has a value, given by line 1)"},
+        {"record 0..2 level fill 5\nrecord 1 level = 6\nrecord level += 1",
+         R"(3: "record level" overlaps "record 1 level", which already has a value, given by line 2)"},
+        // Bit fields share bytes: the line that last wrote a byte need not be the one that gave these bits.
+        {"packed a = 1\npacked b = 2\npacked 0 a = 3",
+         R"(3: "packed 0 a" overlaps "packed a", which already has a value, given by line 1)"},
+        {"packed a = 1\npacked b = 2\npacked b = 3", R"(3: "packed b" already has a value, given by line 2)"},
+        {"record 0,0 level = 1 2", R"(1: "record 0,0 level" already has a value, given earlier on this line)"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_EQ(fault_in({{"section57/image", text}}), std::string("tuning/section57/image.tune:") + message);
 }
 
 TEST(TuningFaults, InALayoutOrAFilesName)
