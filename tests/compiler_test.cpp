@@ -225,9 +225,23 @@ TEST(TuningFaults, InALayoutOrAFilesName)
         {{{"section4/layout", "109_028 a i32\n109_032 a i32"}}, R"(section4/layout.tune:2: "a" is declared twice)"},
         {{{"section4/layout", "109_028 a[9999] i32"}}, R"(section4/layout.tune:1: "a" reaches into section 65)"},
         {{{"section4/base", ""}}, R"(section4/base.tune:1: unknown file "section4/layout")"},
-        {{{"section5/base", ""}}, R"(section5/base.tune:1: "section5" is not a written section)"},
+        {{{"section5/base", ""}}, R"(section5/base.tune: "section5" is not a written section)"},
+        // An image becomes tuning::section57::NAME in C++.
         {{{"section57/4k", ""}},
-         R"(section57/4k.tune:1: an image is named in lower-case letters, digits and "_", and not by a keyword)"},
+         R"(section57/4k.tune: "4k" cannot name an image: an image is named in lower-case letters, digits and "_", )"
+         "and starts with a letter"},
+        {{{"section57/in", ""}},
+         R"(section57/in.tune: "in" cannot name an image: it is a word of the tuning language)"},
+        {{{"section57/new", ""}}, R"(section57/new.tune: "new" cannot name an image: it is a keyword of C++)"},
+        {{{"section57/default", ""}},
+         R"(section57/default.tune: "default" cannot name an image: it is a keyword of C++)"},
+        {{{"section57/xor_eq", ""}},
+         R"(section57/xor_eq.tune: "xor_eq" cannot name an image: C++ reads it as an operator)"},
+        {{{"section57/smooth__night", ""}},
+         R"(section57/smooth__night.tune: "smooth__night" cannot name an image: C++ keeps names with "__" for the )"
+         "compiler and its library"},
+        {{{"section57/errno", ""}},
+         R"(section57/errno.tune: "errno" cannot name an image: the C++ library may define it as a macro)"},
         {{{"section57/base", "edge = 1"}, {"unwritten/layout", "474_836 a u8"}, {"unwritten/base", "a = 2"}},
          "unwritten/base.tune:1: offset 474836 already has a value from another base file"},
     };

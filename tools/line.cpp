@@ -57,6 +57,11 @@ TuningError::TuningError(const std::string& file, std::size_t line, const std::s
 {
 }
 
+TuningError::TuningError(const std::string& file, const std::string& message)
+    : std::runtime_error(file + ": " + message)
+{
+}
+
 Line::Line(std::string file, std::size_t number, std::string_view text)
     : file_(std::move(file)), number_(number), indent_(text.find_first_not_of(blanks)), rest_(text)
 {

@@ -9,9 +9,10 @@
 
 namespace pq::tools {
 
-/// A fault in the tuning text. what() is "file:line: what is wrong".
+/// A fault in the tuning text. what() is "file:line: what is wrong", or "file: what is wrong" where no line applies.
 struct TuningError : std::runtime_error {
     TuningError(const std::string& file, std::size_t line, const std::string& message);
+    TuningError(const std::string& file, const std::string& message);
 };
 
 /// A cursor in one line. Whatever reads from it skips blanks first, and throws a TuningError rather than guess.
