@@ -22,3 +22,8 @@ echo 'count = 14' >in/section57/hdr.tune
 "$compiler" in out
 expect "time of the header" "$(stat -c %Y out/images.h)" 0
 expect "the definitions" "$(cmp -s out/images.cpp again/images.cpp || echo changed)" changed
+
+# A directory named like a tuning file is a fault of that path, not a failure to read.
+mkdir in/section57/foo.tune
+expect_failure 'in/section57/foo.tune: is a directory' "$compiler" in out
+rmdir in/section57/foo.tune

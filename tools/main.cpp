@@ -12,12 +12,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A fault of a file as a whole: "path: what is wrong".
+[[noreturn]] void fail(const fs::path& path, const std::string& what)
+{
+    throw std::runtime_error(path.string() + ": " + what);
+}
+
 std::string read_file(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw std::runtime_error("cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(file), {}};
+        fail(path, "cannot be read");
+    try {
+        return {std::istreambuf_iterator<char>(file), {}};
+    } catch (const std::ios_base::failure& failure) {
+        fail(path, "cannot be read: " + failure.code().message());
+    }
 }
 
 /// Writes through a temporary file, so that `path` is never seen half-written.
@@ -37,9 +47,14 @@ void write_file(const fs::path& path, const std::string& text)
 pq::tools::Sources read_sources(const fs::path& root)
 {
     pq::tools::Sources sources{(root / "").string(), {}};
-    for (const fs::path& path : fs::recursive_directory_iterator(root)) {
-        if (path.extension() == pq::tools::tuning_extension)
-            sources.texts[path.lexically_relative(root).replace_extension().generic_string()] = read_file(path);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        const fs::path& path = entry.path();
+        if (path.extension() != pq::tools::tuning_extension)
+            continue;
+        if (!entry.is_regular_file())
+            fail(path, std::string(entry.is_directory() ? "is a directory" : "is not a file") +
+                           R"(, but only a tuning file may end in ".tune")");
+        sources.texts[path.lexically_relative(root).replace_extension().generic_string()] = read_file(path);
     }
     return sources;
 }
