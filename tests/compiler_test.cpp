@@ -5,9 +5,12 @@
 
 #include <cstring>
 #include <locale>
+#include <string_view>
 
 namespace pq::tools {
 namespace {
+
+using namespace std::string_view_literals;
 
 using Files = std::map<std::string, std::string>;
 using Bytes = std::vector<unsigned char>;
@@ -144,7 +147,7 @@ TEST(TuningPool, NeighboursAreMergedAndEqualRunsStoredOnce)
 
 TEST(TuningFaults, InAStatement)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string_view, const char*> cases[] = {
         // Syntax
         {"count 15", "there is no count 15: the last is 0"},
         {"record level", R"(expected "=", "fill", "+=", "-=" or "from", found the end of the line)"},
@@ -154,6 +157,10 @@ TEST(TuningFaults, InAStatement)
         {"tiny = (1 2", "expected \")\", found the end of the line"},
         {"gain = 1..4 by 2", "steps of 2 from 1 do not meet 4"},
         {"record 0 from base record 1 = 2", R"(expected the end of the line, found "=")"},
+        {"count = 1\0 2"sv, R"(expected a number, found "\x00")"},
+        // "_" separates digits, and stands alone for a value that is left as it is
+        {"tiny = _5", R"("_5" is not a number: "_" may stand only between two digits)"},
+        {"count = 1__000", R"("1__000" is not a number: "_" may stand only between two digits)"},
         // Values that do not fit
         {"tiny = 256", "256 does not fit u8"},
         {"odd = 32768", "32768 does not fit i16"},
@@ -164,6 +171,10 @@ TEST(TuningFaults, InAStatement)
         // Shapes
         {"record word = 1 2 3", "3 values do not suit a place of 3 x 4 i32"},
         {"tiny = 1*2 3", "more than the 2 values that the place holds"},
+        {"count fill 1..5 in 3", R"("1..5 in 3" makes 3 values, more than the 1 that the place holds)"},
+        {"count = 1..3", R"("1..3" makes 3 values, more than the 1 that the place holds)"},
+        {"count = 7*2", R"("7*2" makes 2 values, more than the 1 that the place holds)"},
+        {"gain = 0..1 in 1", "the length of the ramp must be a whole number of at least 2, not 1"},
         {"record 0 = 1", "the place is a structure: name the field that takes the values"},
         {"record level from base gain", "cannot copy 3 f32 to 3 i32"},
         {"record from base record 0..1", "cannot copy 2 x 16 bytes to 3 x 16 bytes"},
@@ -176,14 +187,30 @@ TEST(TuningFaults, InAStatement)
         {"record from nowhere", R"(unknown file "section57/nowhere")"},
         {"record from image", R"("section57/image" depends on itself)"},
         // Two values for one place, by whatever name
-        {"table 0 entry 5 = 2", "offset 450010 already has a value, last written by line 1"},
-        {"table 0 += 1", "offset 450010 already has a value, last written by line 1"},
-        {"all from base", "offset 450010 already has a value, last written by line 1"},
+        {"table 0 entry 5 = 2", R"("table 0 entry 5" already has a value, given by line 1)"},
+        {"table 0 += 1", R"("table 0" overlaps "table 0 entry 5", which already has a value, given by line 1)"},
+        {"all from base", R"("all" overlaps "table 0 entry 5", which already has a value, given by line 1)"},
     };
     for (const auto& [line, message] : cases) {
-        EXPECT_EQ(fault_in({{"section57/image", std::string("table 0 entry 5 = 1\n\n# comment\n") + line}}),
+        EXPECT_EQ(fault_in({{"section57/image", "table 0 entry 5 = 1\n\n# comment\n" + std::string(line)}}),
                   std::string("tuning/section57/image.tune:4: ") + message);
     }
+}
+
+TEST(TuningFaults, ASecondValueNamesTheLineThatGaveTheFirst)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"count = 1\ncount fill 2", R"(2: "count" already has a value, given by line 1)"},
+        {"record 0..2 level fill 5\nrecord 1 level = 6\nrecord level += 1",
+         R"(3: "record level" overlaps "record 1 level", which already has a value, given by line 2)"},
+        // Bit fields share bytes: the line that last wrote a byte need not be the one that gave these bits.
+        {"packed a = 1\npacked b = 2\npacked 0 a = 3",
+         R"(3: "packed 0 a" overlaps "packed a", which already has a value, given by line 1)"},
+        {"packed a = 1\npacked b = 2\npacked b = 3", R"(3: "packed b" already has a value, given by line 2)"},
+        {"record 0,0 level = 1 2", R"(1: "record 0,0 level" already has a value, given earlier on this line)"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_EQ(fault_in({{"section57/image", text}}), std::string("tuning/section57/image.tune:") + message);
 }
 
 TEST(TuningFaults, InALayoutOrAFilesName)
@@ -198,9 +225,23 @@ TEST(TuningFaults, InALayoutOrAFilesName)
         {{{"section4/layout", "109_028 a i32\n109_032 a i32"}}, R"(section4/layout.tune:2: "a" is declared twice)"},
         {{{"section4/layout", "109_028 a[9999] i32"}}, R"(section4/layout.tune:1: "a" reaches into section 65)"},
         {{{"section4/base", ""}}, R"(section4/base.tune:1: unknown file "section4/layout")"},
-        {{{"section5/base", ""}}, R"(section5/base.tune:1: "section5" is not a written section)"},
+        {{{"section5/base", ""}}, R"(section5/base.tune: "section5" is not a written section)"},
+        // An image becomes tuning::section57::NAME in C++.
         {{{"section57/4k", ""}},
-         R"(section57/4k.tune:1: an image is named in lower-case letters, digits and "_", and not by a keyword)"},
+         R"(section57/4k.tune: "4k" cannot name an image: an image is named in lower-case letters, digits and "_", )"
+         "and starts with a letter"},
+        {{{"section57/in", ""}},
+         R"(section57/in.tune: "in" cannot name an image: it is a word of the tuning language)"},
+        {{{"section57/new", ""}}, R"(section57/new.tune: "new" cannot name an image: it is a keyword of C++)"},
+        {{{"section57/default", ""}},
+         R"(section57/default.tune: "default" cannot name an image: it is a keyword of C++)"},
+        {{{"section57/xor_eq", ""}},
+         R"(section57/xor_eq.tune: "xor_eq" cannot name an image: C++ reads it as an operator)"},
+        {{{"section57/smooth__night", ""}},
+         R"(section57/smooth__night.tune: "smooth__night" cannot name an image: C++ keeps names with "__" for the )"
+         "compiler and its library"},
+        {{{"section57/errno", ""}},
+         R"(section57/errno.tune: "errno" cannot name an image: the C++ library may define it as a macro)"},
         {{{"section57/base", "edge = 1"}, {"unwritten/layout", "474_836 a u8"}, {"unwritten/base", "a = 2"}},
          "unwritten/base.tune:1: offset 474836 already has a value from another base file"},
     };

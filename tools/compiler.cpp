@@ -1,6 +1,8 @@
 // Files refer to one another, so each is read when it is first asked for, and then kept.
 #include "tools/compiler.h"
 
+#include "tools/image_name.h"
+
 #include <optional>
 #include <tuple>
 
@@ -24,13 +26,6 @@ std::optional<WrittenSection> section_of(const std::string& directory)
     return std::nullopt;
 }
 
-/// An image's name becomes a name in C++.
-bool is_image_name(const std::string& name)
-{
-    return name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos && !name.empty() &&
-           name.front() >= 'a' && !is_keyword(name);
-}
-
 class Compiler {
 public:
     explicit Compiler(const Sources& sources) : sources_(sources) {}
@@ -47,18 +42,20 @@ public:
             const std::string name = file.substr(std::min(directory.size() + 1, file.size()));
             const std::optional<WrittenSection> section = section_of(directory);
 
+            // A fault of the file's name, which no line of it can mend, is reported without a line.
             if (!section && directory != unwritten_directory)
-                top.fail(quote(directory) + " is not a written section");
-            else if (name == "layout")
+                throw TuningError(path_of(file), quote(directory) + " is not a written section");
+            if (name == "layout") {
                 layout(directory, top);
-            else if (name == "base")
+            } else if (name == "base") {
                 base_files.push_back(file);
-            else if (!section)
-                top.fail("only a section can have images");
-            else if (!is_image_name(name))
-                top.fail("an image is named in lower-case letters, digits and \"_\", and not by a keyword");
-            else
+            } else if (!section) {
+                throw TuningError(path_of(file), "only a section can have images");
+            } else if (const std::optional<std::string> fault = image_name_fault(name)) {
+                throw TuningError(path_of(file), *fault);
+            } else {
                 images.emplace_back(section->number, name, &sheet(file, top));
+            }
         }
         tuning.base_image = assemble(base_files);
         for (const auto& [section, name, image] : images)

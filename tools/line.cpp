@@ -57,6 +57,11 @@ TuningError::TuningError(const std::string& file, std::size_t line, const std::s
 {
 }
 
+TuningError::TuningError(const std::string& file, const std::string& message)
+    : std::runtime_error(file + ": " + message)
+{
+}
+
 Line::Line(std::string file, std::size_t number, std::string_view text)
     : file_(std::move(file)), number_(number), indent_(text.find_first_not_of(blanks)), rest_(text)
 {
@@ -82,7 +87,9 @@ std::string_view Line::peek_name() const
 
 bool Line::accept(std::string_view word)
 {
-    const bool found = is_letter(word.front()) ? peek_name() == word : rest_.starts_with(word);
+    const bool runs_on =
+        is_name_character(word.front()) && word.size() < rest_.size() && is_name_character(rest_[word.size()]);
+    const bool found = rest_.starts_with(word) && !runs_on;
     if (found)
         advance(word.size());
     return found;
@@ -113,8 +120,16 @@ double Line::real()
 {
     // Without the second test, "1-2" and "1_" would each pass for two values.
     const std::size_t length = number_length(rest_);
-    if (length == 0 || (length < rest_.size() && (is_name_character(rest_[length]) || rest_[length] == '-')))
+    if (length == 0 || (length < rest_.size() && (is_name_character(rest_[length]) || rest_[length] == '-'))) {
+        // A word that would be a number without its "_", such as "_5", "5_" or "1__000", is told why it is not one.
+        const std::string_view word = rest_.substr(0, rest_.find_first_not_of("0123456789_.e+-"));
+        std::string without_separators(word);
+        std::erase(without_separators, '_');
+        if (without_separators.size() < word.size() && !without_separators.empty() &&
+            number_length(without_separators) == without_separators.size())
+            fail(quote(word) + R"( is not a number: "_" may stand only between two digits)");
         fail_expecting("a number");
+    }
 
     std::string digits(rest_.substr(0, length));
     std::erase(digits, '_');
@@ -134,6 +149,12 @@ std::size_t Line::whole(std::size_t least, std::size_t most, const std::string& 
         fail(what + " must be a whole number from " + std::to_string(least) + " to " + std::to_string(most) + ", not " +
              spell(value));
     return static_cast<std::size_t>(value);
+}
+
+std::string_view Line::since(std::string_view earlier) const
+{
+    const std::string_view read = earlier.substr(0, earlier.size() - rest_.size());
+    return read.substr(0, read.find_last_not_of(blanks) + 1);
 }
 
 void Line::fail(const std::string& message) const
@@ -161,7 +182,18 @@ std::vector<Line> lines_of(const std::string& file, std::string_view text)
 
 std::string quote(std::string_view name)
 {
-    return '"' + std::string(name) + '"';
+    constexpr std::string_view hex_digits = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char c : name) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == '\\')
+            quoted += "\\\\";
+        else if (code < 0x20 || code == 0x7f)
+            quoted += {'\\', 'x', hex_digits[code >> 4], hex_digits[code & 15]};
+        else
+            quoted += c;
+    }
+    return quoted + '"';
 }
 
 std::string spell(double number)

@@ -13,9 +13,27 @@ constexpr int deepest_nesting = 8;
     line.fail("more than the " + std::to_string(most) + " values that the place holds");
 }
 
+/// For a ramp or a repeat that is too long by itself, the fault is what it makes, and not how it is written.
+void check_makes_no_more(const Line& line, std::string_view written, double count, std::size_t most)
+{
+    if (count > static_cast<double>(most))
+        line.fail(quote(written) + " makes " + spell(count) + " values, more than the " + std::to_string(most) +
+                  " that the place holds");
+}
+
+/// Reads the N of "1..5 in N" or "7*N": a whole number of at least `least`. The caller weighs it against the place.
+double parse_count(Line& line, std::size_t least, const std::string& what)
+{
+    const double count = line.real();
+    if (count != std::floor(count) || count < static_cast<double>(least))
+        line.fail(what + " must be a whole number of at least " + std::to_string(least) + ", not " + spell(count));
+    return count;
+}
+
 /// Reads "7", "1..5", "4..1020 by 4" or "100..250 in 17".
 std::vector<double> parse_ramp(Line& line, std::size_t most, bool integers)
 {
+    const std::string_view start = line.rest();
     const double first = line.real();
     if (!line.accept(".."))
         return {first};
@@ -24,15 +42,16 @@ std::vector<double> parse_ramp(Line& line, std::size_t most, bool integers)
     const bool spread = line.accept("in");
     double steps = 0;
     if (spread) {
-        steps = static_cast<double>(line.whole(2, most, "the length of the ramp") - 1);
+        const double length = parse_count(line, 2, "the length of the ramp");
+        check_makes_no_more(line, line.since(start), length, most);
+        steps = length - 1;
     } else {
         const double step = line.accept("by") ? line.real() : 1;
         if (step <= 0)
             line.fail("a step is positive, even in a ramp that falls");
         const double exact_steps = std::abs(last - first) / step;
         steps = std::round(exact_steps);
-        if (steps >= static_cast<double>(most))
-            fail_too_many(line, most);
+        check_makes_no_more(line, line.since(start), steps + 1, most);
         if (std::abs(exact_steps - steps) > 1e-6)
             line.fail("steps of " + spell(step) + " from " + spell(first) + " do not meet " + spell(last));
     }
@@ -55,6 +74,7 @@ Values parse_list(Line& line, std::size_t most, bool integers, int depth)
 
     Values list;
     do {
+        const std::string_view start = line.rest();
         Values item;
         if (line.accept("(")) {
             item = parse_list(line, most, integers, depth + 1);
@@ -65,7 +85,12 @@ Values parse_list(Line& line, std::size_t most, bool integers, int depth)
             item.assign(ramp.begin(), ramp.end());
         }
 
-        const std::size_t repeats = line.accept("*") ? line.whole(1, most, "a repeat count") : 1;
+        std::size_t repeats = 1;
+        if (line.accept("*")) {
+            const double count = parse_count(line, 1, "a repeat count");
+            check_makes_no_more(line, line.since(start), count * static_cast<double>(item.size()), most);
+            repeats = static_cast<std::size_t>(count);
+        }
         if (repeats > (most - list.size()) / item.size())
             fail_too_many(line, most);
         for (std::size_t i = 0; i < repeats; ++i)

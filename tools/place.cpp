@@ -120,9 +120,11 @@ bool Place::stretch_to(const Place& target)
 
 Place parse_place(Line& line, const Layout& layout)
 {
+    const std::string_view start = line.rest();
     Place place;
     if (line.accept("all")) {
         place.axes = {{"all", {layout.span.begin}}, {"", first_indices(layout.span.size())}};
+        place.written = line.since(start);
         return place;
     }
 
@@ -150,6 +152,7 @@ Place parse_place(Line& line, const Layout& layout)
         place.axes.push_back({"", first_indices(field->stride)});
     if (line.accept("along"))
         parse_order(line, place);
+    place.written = line.since(start);
     return place;
 }
 

@@ -18,6 +18,7 @@ struct Place {
 
     std::vector<Axis> axes;     ///< The last one runs fastest.
     std::optional<Scalar> type; ///< None for whole structures, whose last axis is then their bytes.
+    std::string written;        ///< As the line wrote it, such as "record 0..2 limit": what messages call it.
 
     std::size_t size() const;
 

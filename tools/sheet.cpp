@@ -3,7 +3,7 @@
 
 #include "tools/numbers.h"
 
-#include <algorithm>
+#include <bit>
 
 namespace pq::tools {
 namespace {
@@ -73,6 +73,8 @@ void Sheet::put_values(const Place& place, Verb verb, Line& line)
     if (!place.takes(values.size()))
         line.fail(std::to_string(values.size()) + " values do not suit a place of " + shape_of(place));
 
+    if (verb == Verb::give)
+        given_places_.try_emplace(line.number(), place.written);
     const std::vector<std::size_t> offsets = place.offsets();
     for (std::size_t i = 0; i < offsets.size(); ++i) {
         const std::optional<double>& value = values[i % values.size()];
@@ -81,9 +83,9 @@ void Sheet::put_values(const Place& place, Verb verb, Line& line)
         double number = *value;
         if (verb == Verb::add || verb == Verb::subtract)
             number = type.decode(type.load(bytes_at(offsets[i]))) + (verb == Verb::add ? number : -number);
-        write(offsets[i], type, type.encode(number, line), line);
+        write(offsets[i], type, type.encode(number, line), place, line);
         if (verb == Verb::give)
-            type.store(&given_[offsets[i] - extent_.begin], type.all_ones());
+            give(offsets[i], type, line);
     }
 }
 
@@ -105,21 +107,56 @@ void Sheet::copy(const Place& target, const Sheet& source, Place from, const Lin
         values.push_back(source_type.load(source.bytes_at(offset)));
     auto value = values.begin();
     for (const std::size_t offset : target.offsets())
-        write(offset, target_type, *value++, line);
+        write(offset, target_type, *value++, target, line);
 }
 
-void Sheet::write(std::size_t offset, const Scalar& type, std::uint64_t bits, const Line& line)
+void Sheet::write(std::size_t offset, const Scalar& type, std::uint64_t bits, const Place& place, const Line& line)
 {
     if (!writable_.contains({offset, offset + type.size}))
         line.fail("offset " + std::to_string(offset) + " is outside the section, which spans [" +
                   std::to_string(writable_.begin) + ", " + std::to_string(writable_.end) + ")");
     const std::size_t at = offset - extent_.begin;
-    if (type.load(&given_[at]) != 0)
-        line.fail("offset " + std::to_string(offset) + " already has a value, last written by line " +
-                  std::to_string(*std::max_element(&lines_[at], &lines_[at] + type.size)));
+    const std::uint64_t mask = type.all_ones() << type.shift;
+    for (std::size_t i = 0; i < type.size; ++i) {
+        if (const auto overlap = static_cast<unsigned char>(given_[at + i] & mask >> (8 * i)); overlap != 0)
+            fail_given(at + i, overlap, place, line);
+    }
 
     type.store(&bytes_[at], bits);
-    std::fill_n(&lines_[at], type.size, static_cast<std::uint32_t>(line.number()));
+    for (std::size_t i = at; i < at + type.size; ++i) {
+        if (given_[i] == 0)
+            lines_[i] = static_cast<std::uint32_t>(line.number());
+    }
+}
+
+void Sheet::give(std::size_t offset, const Scalar& type, const Line& line)
+{
+    const std::size_t at = offset - extent_.begin;
+    const std::uint64_t mask = type.all_ones() << type.shift;
+    for (std::size_t i = at; i < at + type.size; ++i) {
+        const auto bits = static_cast<unsigned char>(mask >> (8 * (i - at)));
+        if (given_[i] != 0 && bits != 0) {
+            const auto [entry, is_new] = bit_givers_.try_emplace(i);
+            for (unsigned bit = 0; bit < 8; ++bit) {
+                if (is_new && (given_[i] >> bit & 1) != 0)
+                    entry->second.at(bit) = lines_[i];
+                if ((bits >> bit & 1) != 0)
+                    entry->second.at(bit) = static_cast<std::uint32_t>(line.number());
+            }
+        }
+        given_[i] |= bits;
+    }
+}
+
+void Sheet::fail_given(std::size_t at, unsigned char bits, const Place& place, const Line& line) const
+{
+    const auto shared = bit_givers_.find(at);
+    const std::size_t giver = shared == bit_givers_.end() ? lines_[at] : shared->second.at(std::countr_zero(bits));
+    const std::string& given = given_places_.at(giver);
+    const std::string by = giver == line.number() ? "earlier on this line" : "by line " + std::to_string(giver);
+    if (given == place.written)
+        line.fail(quote(place.written) + " already has a value, given " + by);
+    line.fail(quote(place.written) + " overlaps " + quote(given) + ", which already has a value, given " + by);
 }
 
 }
