@@ -151,7 +151,8 @@ void Sheet::give(std::size_t offset, const Scalar& type, const Line& line)
 void Sheet::fail_given(std::size_t at, unsigned char bits, const Place& place, const Line& line) const
 {
     const auto shared = bit_givers_.find(at);
-    const std::size_t giver = shared == bit_givers_.end() ? lines_[at] : shared->second.at(std::countr_zero(bits));
+    const auto lowest_bit = static_cast<std::size_t>(std::countr_zero(bits));
+    const std::size_t giver = shared == bit_givers_.end() ? lines_[at] : shared->second.at(lowest_bit);
     const std::string& given = given_places_.at(giver);
     const std::string by = giver == line.number() ? "earlier on this line" : "by line " + std::to_string(giver);
     if (given == place.written)
